@@ -9,11 +9,11 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
 import time
-import wave
 
 import numpy as np
 
@@ -135,12 +135,28 @@ def zarn_ports(pid):
 
 
 def read_wav(path):
-    with wave.open(path) as w:
-        frames = w.readframes(w.getnframes())
-        channels = w.getnchannels()
-        scale = float(2 ** (8 * w.getsampwidth() - 1))
-        dtype = {2: np.int16, 4: np.int32}[w.getsampwidth()]
-    return np.frombuffer(frames, dtype=dtype).reshape(-1, channels).astype(np.float64) / scale
+    """The samples of a 16-bit WAV file as floats, a column per channel. A recorder that was
+    stopped by a signal may leave the header's sizes unwritten: the data then run to the end of
+    the file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", "the recording is a WAV file (%d bytes)" % len(data))
+    channels = bits = None
+    at = 12
+    while at + 8 <= len(data):
+        name, size = data[at:at + 4], int.from_bytes(data[at + 4:at + 8], "little")
+        body = data[at + 8:]
+        if name == b"fmt ":
+            channels, bits = int.from_bytes(body[2:4], "little"), int.from_bytes(body[14:16], "little")
+        elif name == b"data":
+            check(channels is not None and bits == 16, "the recording holds 16-bit samples")
+            frame = 2 * channels
+            if size == 0 or size > len(body):
+                size = len(body) // frame * frame
+            samples = np.frombuffer(body[:size], dtype=np.int16)
+            return samples.reshape(-1, channels).astype(np.float64) / 32768.0
+        at += 8 + size + (size & 1)
+    fail("the recording has no data")
 
 
 def pitch_of(signal):
@@ -155,29 +171,61 @@ class Sound:
 
 
 def jack_recorder(ports):
-    """Records `ports` of the JACK graph: a recorder for play_key."""
-    def record(path, seconds):
-        return subprocess.Popen(["jack_rec", "-f", path, "-d", str(seconds), "-b", "16"] + ports,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """Records `ports` of the JACK graph until stopped: a recorder for play_key."""
+    def record(path):
+        # jack_rec needs a length: one far beyond any recording here. Stopped early, it leaves the
+        # WAV header's sizes unwritten (read_wav takes the data to the end of the file).
+        return subprocess.Popen(["jack_rec", "-f", path, "-d", "600", "-b", "16"] + ports,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     return record
 
 
-def play_key(run, main, record, held=1.0, lead=1.5, seconds=None):
-    """Holds the key of note 81 on the on-screen keyboard while the program is recorded: `record`
-    (path, seconds) starts a process that writes `seconds` of the program's output to a 16-bit
-    WAV file at `path` and then ends."""
-    seconds = seconds or int(lead + held + 3)
-    recording = os.path.join(run.root, "rec.wav")
-    recorder = record(recording, seconds)
-    time.sleep(lead)
+def wav_data_bytes(path):
+    """How many bytes of samples a WAV file being written holds so far (0 before its header)."""
+    try:
+        with open(path, "rb") as f:
+            head = f.read(4096)
+            size = os.fstat(f.fileno()).st_size
+    except FileNotFoundError:
+        return 0
+    at = head.find(b"data")
+    return max(0, size - (at + 8)) if at >= 0 else 0
 
-    # Note 81, the 17th white key from note 53, low on the key, below the black keys.
-    xdo("mousemove", "--window", main, PANEL_X + 301 + 16 * 17 + 8, PANEL_Y + 463 + 60)
-    time.sleep(0.2)
-    xdo("mousedown", 1)
-    time.sleep(held)
-    xdo("mouseup", 1)
-    recorder.wait(timeout=seconds + 10)
+
+def start_recording(record, path):
+    """Starts `record` and waits until its samples reach the file: a recorder's client takes from
+    a few milliseconds to seconds to connect and receive its first block. A recorder that ends
+    first is started again."""
+    for attempt in range(3):
+        recorder = record(path)
+        if wait_for(lambda: recorder.poll() is not None or wav_data_bytes(path) > 0, 30) and recorder.poll() is None:
+            return recorder
+        if recorder.poll() is None:
+            recorder.kill()
+        _, errors = recorder.communicate()
+        print("the recorder did not record (attempt %d, status %s): %s" % (attempt + 1, recorder.returncode, errors))
+    fail("the recorder records")
+
+
+def play_key(run, main, record, held=1.0, lead=1.5, tail=3.0):
+    """Holds the key of note 81 on the on-screen keyboard while the program is recorded: `record`
+    (path) starts a process that writes the program's output to a 16-bit WAV file at `path` until
+    it gets SIGINT. The key goes down `lead` seconds after the recording has begun, and the
+    recording goes on for `tail` seconds after the key comes up."""
+    recording = os.path.join(run.root, "rec.wav")
+    recorder = start_recording(record, recording)
+    try:
+        time.sleep(lead)
+        # Note 81, the 17th white key from note 53, low on the key, below the black keys.
+        xdo("mousemove", "--window", main, PANEL_X + 301 + 16 * 17 + 8, PANEL_Y + 463 + 60)
+        time.sleep(0.2)
+        xdo("mousedown", 1)
+        time.sleep(held)
+        xdo("mouseup", 1)
+        time.sleep(tail)
+    finally:
+        recorder.send_signal(signal.SIGINT)
+        recorder.communicate(timeout=10)
 
     audio = read_wav(recording)
     os.remove(recording)

@@ -68,13 +68,13 @@ def streams():
     return [line for line in listed.stdout.split("\n") if line.strip()]
 
 
-def record(path, seconds):
-    """A recorder for e2e.play_key: `seconds` of the server's one sink, as a 16-bit WAV file.
-    parec closes the file when it is interrupted."""
+def record(path):
+    """A recorder for e2e.play_key: the server's one sink, as a 16-bit WAV file, until parec is
+    interrupted, which closes the file."""
     return e2e.subprocess.Popen(
-        ["timeout", "-s", "INT", str(seconds), "parec", "--device=@DEFAULT_MONITOR@", "--latency-msec=20",
+        ["parec", "--device=@DEFAULT_MONITOR@", "--latency-msec=20",
          "--rate=%d" % e2e.RATE, "--channels=2", "--format=s16le", "--file-format=wav", path],
-        stdout=e2e.subprocess.DEVNULL, stderr=e2e.subprocess.DEVNULL)
+        stdout=e2e.subprocess.DEVNULL, stderr=e2e.subprocess.PIPE, text=True)
 
 
 class Start:
