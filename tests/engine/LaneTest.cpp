@@ -209,7 +209,7 @@ std::vector<Scenario> scenarios()
                       },
                       {}, {} });
 
-    list.push_back ({ "held notes fading through denormals into the equaliser", 3, 18000, 256, 44100.0,
+    list.push_back ({ "held notes fading to silence through the equaliser", 3, 18000, 256, 44100.0,
                       [] (ZarnSynthesiser& s) {
                           setEveryStageWorking (s);
                           s.setAmpSustain (0.0);
