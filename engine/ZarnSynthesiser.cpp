@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+// The framework's ScopedNoDenormals sets and restores the SSE control register (MXCSR) only when
+// it is built with SSE intrinsics; the 32-bit Windows build asks for SSE2 arithmetic throughout.
+#if (defined(__x86_64__) || defined(__i386__)) && ! JUCE_USE_SSE_INTRINSICS
+#error "x86 builds need SSE2 arithmetic, so that rendering can flush subnormal numbers"
+#endif
+
 // The working space of the lane groups of one kernel call.
 struct ZarnSynthesiser::Scratch
 {
@@ -88,9 +94,18 @@ const LaneKernel* ZarnSynthesiser::kernel() const noexcept
     return nullptr;
 }
 
+// Every block is rendered with subnormal numbers flushed to zero, as results (flush-to-zero) and
+// as operands (denormals-are-zero). A held note whose amplitude has decayed to nothing leaves its
+// ladder circling among subnormal values and its bands and delay lines dying away through them;
+// many processors compute with those far more slowly than with other numbers, so silent notes
+// would cost more than sounding ones, and the host's next effects would be handed subnormal
+// samples. Only values that would
+// have been subnormal change. The caller's control register is put back whole on return (its
+// rounding, exception masks and flags too): the host's own code finds its thread as it left it.
 void ZarnSynthesiser::renderNextBlock (juce::AudioBuffer<float>& outputAudio, const juce::MidiBuffer& inputMidi,
                                        int startSample, int numSamples)
 {
+    const juce::ScopedNoDenormals noDenormals;
     const SettingsGate::AudioScope scope (gate);
     juce::Synthesiser::renderNextBlock (outputAudio, inputMidi, startSample, numSamples);
 }

@@ -16,8 +16,10 @@
 // - is the one road by which settings reach the voices (see SettingsGate): every setter writes
 //   all voices, in the order they were added, as one step that no block sees half done,
 // - renders its voices side by side in SIMD lanes (see LaneKernel), giving the samples of each
-//   voice rendered on its own, bit for bit, and
-// - lets voices whose wavetables hold the same values read one copy.
+//   voice rendered on its own, bit for bit,
+// - lets voices whose wavetables hold the same values read one copy, and
+// - renders with subnormal numbers flushed to zero, putting the caller's floating-point mode back
+//   on return (see renderNextBlock).
 class ZarnSynthesiser : public juce::Synthesiser
 {
 public:

@@ -84,10 +84,18 @@ bool ZarnVoice::canPlaySound (juce::SynthesiserSound* sound)
     return dynamic_cast<ZarnSound*> (sound) != nullptr;
 }
 
-// Only the pitch and the velocity change: the envelopes, delay lines, filter state and phases go
-// on from where they stood (a voice taken from a sounding note continues its envelope).
+// A voice taken from a sounding note changes only its pitch and velocity: the envelopes, delay
+// lines, filter state and phases go on from where they stood, so the new note continues from the
+// envelope position reached. A voice still marked as releasing starts the note afresh, as a voice
+// whose note has ended does: it may have been taken from its release ramp or echo tail, or freed
+// while releasing by a change of playback rate or by the short end of a note whose filter was
+// switched off, and going on from there would play the new note down that ramp and tail, fading
+// or silent.
 void ZarnVoice::startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound*, int)
 {
+    if (releasing)
+        resetNoteState();
+
     // A full-velocity note enters the chain at 0.35: with three oscillators and their second
     // phases at full level the ladder's input stays within 1.25 (see chain).
     velocityGain = velocity * 0.35;
@@ -387,6 +395,15 @@ inline void ZarnVoice::outputStep (float x, double y, float* left, float* right,
 
 void ZarnVoice::endNote()
 {
+    resetNoteState();
+    clearCurrentNote();
+}
+
+// What a note leaves behind, cleared for the next: the flags, both envelopes, the delay lines
+// (silenced in place; nothing is allocated), the LFO's phase and the oscillators' phases and
+// increments. The ladder's and the bands' state, the levels and the gains stay.
+void ZarnVoice::resetNoteState() noexcept
+{
     tailOnly = releasing = active = false;
 
     ampEnv.rewind();
@@ -397,8 +414,6 @@ void ZarnVoice::endNote()
 
     for (auto& o : osc)
         o.resetPhases();
-
-    clearCurrentNote();
 }
 
 void ZarnVoice::endNoteWithoutFilter()

@@ -92,6 +92,7 @@ private:
     void outputStep (float x, double y, float* left, float* right, int i) noexcept;
 
     void endNote();
+    void resetNoteState() noexcept;
     void endNoteWithoutFilter();
     void recoverNonFiniteStages (int numSamples) noexcept;
 

@@ -139,6 +139,33 @@ std::vector<Scenario> scenarios()
                       },
                       {} });
 
+    list.push_back ({ "32 notes released, new notes taking their voices in the ramp and in the echo tail", 32, 12000, 256,
+                      44100.0,
+                      [] (ZarnSynthesiser& s) {
+                          setEveryStageWorking (s);
+                          s.setAmpRelease (20.0);
+                      },
+                      [] (juce::MidiBuffer& m) {
+                          for (int n = 0; n < 32; ++n)
+                              m.addEvent (juce::MidiMessage::noteOff (1, 36 + 2 * n), 1000 + 7 * n);
+                          for (int n = 0; n < 16; ++n)
+                              m.addEvent (juce::MidiMessage::noteOn (1, 50 + 3 * n, 0.9f), 1200 + 501 * n);
+                      },
+                      {} });
+
+    list.push_back ({ "a change of rate while notes release, then new notes on the voices it freed", 8, 12000, 256, 44100.0,
+                      setEveryStageWorking,
+                      [] (juce::MidiBuffer& m) {
+                          for (int n = 0; n < 8; ++n)
+                              m.addEvent (juce::MidiMessage::noteOff (1, 36 + 2 * n), 1000 + 100 * n);
+                          for (int n = 0; n < 4; ++n)
+                              m.addEvent (juce::MidiMessage::noteOn (1, 60 + 5 * n, 0.9f), 3000 + 300 * n);
+                      },
+                      [] (ZarnSynthesiser& s, int at) {
+                          if (at == 2048)
+                              s.setCurrentPlaybackSampleRate (48000.0);
+                      } });
+
     list.push_back ({ "release into the echo tail and silence", 5, 76000, 256, 44100.0,
                       [] (ZarnSynthesiser& s) {
                           setEveryStageWorking (s);
@@ -182,7 +209,7 @@ std::vector<Scenario> scenarios()
                       },
                       {}, {} });
 
-    list.push_back ({ "held notes fading through denormals into the equaliser", 3, 18000, 256, 44100.0,
+    list.push_back ({ "held notes fading to silence through the equaliser", 3, 18000, 256, 44100.0,
                       [] (ZarnSynthesiser& s) {
                           setEveryStageWorking (s);
                           s.setAmpSustain (0.0);

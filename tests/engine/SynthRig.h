@@ -2,6 +2,8 @@
 
 #include "engine/ZarnSynthesiser.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The synthesiser as the deliverables build it, at a playback rate, and helpers that render it
@@ -70,6 +72,17 @@ struct SynthRig
     std::vector<float> left, right;
 };
 
+// One sine oscillator without its second phase, the filter wide open: a clean tone to measure.
+inline void makePureSine (SynthRig& rig)
+{
+    rig.synth.setOscWave (0, Sine);
+    rig.synth.setOscDoubleLevel (0, 0.0);
+    rig.synth.setOscLevels (1, 0.0, 0.0);
+    rig.synth.setOscLevels (2, 0.0, 0.0);
+    rig.synth.setCutoff (5000.0);
+    rig.synth.setResonance (0.0);
+}
+
 // Frequency of a periodic signal from its rising zero crossings (linearly interpolated) over
 // [from, to).
 inline double measuredFrequency (const std::vector<float>& s, size_t from, size_t to, double sampleRate)
@@ -103,4 +116,26 @@ inline float peak (const std::vector<float>& s, size_t from, size_t to)
         p = std::max (p, std::abs (s[i]));
 
     return p;
+}
+
+// Amplitude of the component at `hz` in [from, to): the signal's correlation with a sine and a
+// cosine of that frequency under a Hann window, scaled so that a steady sine of amplitude a gives
+// a. Components a few window-lengths' bins away add next to nothing, so it picks one note out of
+// a chord of others.
+inline double levelAt (const std::vector<float>& s, size_t from, size_t to, double hz, double sampleRate)
+{
+    constexpr double twoPi = 6.283185307179586;
+    double re = 0.0, im = 0.0, weights = 0.0;
+    const double n = static_cast<double> (to - from);
+
+    for (size_t i = from; i < to; ++i)
+    {
+        const double w = 0.5 - 0.5 * std::cos (twoPi * static_cast<double> (i - from) / (n - 1.0));
+        const double phase = twoPi * hz * static_cast<double> (i) / sampleRate;
+        re += w * s[i] * std::cos (phase);
+        im += w * s[i] * std::sin (phase);
+        weights += w;
+    }
+
+    return 2.0 * std::hypot (re, im) / weights;
 }

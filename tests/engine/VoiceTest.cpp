@@ -9,17 +9,6 @@
 
 namespace
 {
-// One sine oscillator without its second phase, the filter wide open: a clean tone to measure.
-void makePureSine (SynthRig& rig)
-{
-    rig.synth.setOscWave (0, Sine);
-    rig.synth.setOscDoubleLevel (0, 0.0);
-    rig.synth.setOscLevels (1, 0.0, 0.0);
-    rig.synth.setOscLevels (2, 0.0, 0.0);
-    rig.synth.setCutoff (5000.0);
-    rig.synth.setResonance (0.0);
-}
-
 bool allZero (const std::vector<float>& s, size_t from, size_t to)
 {
     for (size_t i = from; i < to; ++i)
@@ -242,7 +231,7 @@ TEST (EngineVoice, FilterSwitchedOffLateInTheTailEndsTheNoteShort)
     rig.play (1);
     EXPECT_EQ (v.getCurrentlyPlayingNote(), -1);
     EXPECT_FALSE (v.active);
-    EXPECT_TRUE (v.releasing); // kept, as after any stop without tail-off
+    EXPECT_TRUE (v.releasing); // kept, as after any stop without tail-off: its next note starts afresh
 }
 
 TEST (EngineVoice, BlockBoundariesAreSeamless)
