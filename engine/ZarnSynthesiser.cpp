@@ -99,9 +99,9 @@ const LaneKernel* ZarnSynthesiser::kernel() const noexcept
 // ladder circling among subnormal values and its bands and delay lines dying away through them;
 // many processors compute with those far more slowly than with other numbers, so silent notes
 // would cost more than sounding ones, and the host's next effects would be handed subnormal
-// samples. Only values that would
-// have been subnormal change. The caller's control register is put back whole on return (its
-// rounding, exception masks and flags too): the host's own code finds its thread as it left it.
+// samples. Only values that would have been subnormal change. The caller's control register is
+// put back whole on return (its rounding, exception masks and flags too): the host's own code
+// finds its thread as it left it.
 void ZarnSynthesiser::renderNextBlock (juce::AudioBuffer<float>& outputAudio, const juce::MidiBuffer& inputMidi,
                                        int startSample, int numSamples)
 {
