@@ -18,7 +18,7 @@ import wave
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xdriver import check, click_in_window, fail, screenshot, wait_for, xdo  # noqa: E402
+from xdriver import check, click_in_window, fail, pixels, screenshot, wait_for, window_image, xdo  # noqa: E402
 
 RATE = 44100
 JACK_ASOUNDRC = """pcm.!default { type plug; slave.pcm "j" }
@@ -43,6 +43,9 @@ TEST_TIMBRE = dict(
 PANEL_X, PANEL_Y = 1, 27
 MAIN_TITLE = "^zarN$"
 WELCOME_TITLE = "^zarN Synth bids you Welcome!$"
+# The framework's question before a file is replaced, and the status line's place on the panel.
+REPLACE_TITLE = "^File already exists$"
+STATUS_LINE = (583, 28, 180, 35)
 
 
 def timbres_xml(*timbres):
@@ -279,7 +282,8 @@ def choose_preset(run, main, index, count):
 
 
 def file_dialog(run, main, button_x, path):
-    """Clicks the save or load button and answers JUCE's own file dialog with a full path."""
+    """Clicks the save or load button, answers JUCE's own file dialog with a full path and waits
+    until the dialog has gone."""
     click_in_window(main, PANEL_X + button_x, PANEL_Y + 68 + 12)
     dialog = wait_for(lambda: other_window(run, [main]), 10)
     check(dialog is not None, "the file dialog opens: %s" % " ".join(xdo("getwindowname", dialog)))
@@ -291,8 +295,43 @@ def file_dialog(run, main, button_x, path):
     xdo("key", "Return")
     time.sleep(0.5)
     xdo("key", "Return")
-    check(wait_for(lambda: other_window(run, [main]) is None, 10), "the file dialog closes")
+    check(wait_for(lambda: dialog not in windows(run.pid, "."), 10), "the file dialog closes")
     time.sleep(0.3)
+
+
+def save_as(run, main, path):
+    file_dialog(run, main, 677 + 25, path)
+
+
+def replace_question(run, key, shot=None):
+    """The question before a file is replaced, answered with `key`: Return for "Overwrite",
+    Escape for "Cancel"; `shot`: where its screenshot goes."""
+    question = wait_for(lambda: windows(run.pid, REPLACE_TITLE), 10)
+    check(len(question) == 1, "the framework's question comes: File already exists")
+    if shot:
+        # The screen shows what was there before until the question has painted: a picture that
+        # holds still for a moment is the question's own.
+        shown = [None]
+
+        def steady():
+            previous, shown[0] = shown[0], window_image(question[0])
+            time.sleep(0.2)
+            return previous == shown[0]
+        wait_for(steady, 5)
+        screenshot(question[0], shot)
+    click_in_window(question[0], 20, 40)
+    xdo("key", key)
+    check(wait_for(lambda: not windows(run.pid, REPLACE_TITLE), 10), "the question goes when answered")
+
+
+def status_line(main):
+    x, y, width, height = STATUS_LINE
+    return pixels(window_image(main), "xwd")[PANEL_Y + y: PANEL_Y + y + height, PANEL_X + x: PANEL_X + x + width]
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def scenario_timbres(zarn, gui_resource, shots):
@@ -311,8 +350,9 @@ def scenario_timbres(zarn, gui_resource, shots):
         check(abs(pitch() - 880.0) < 2.0, "choosing the second preset changes the sound (12 semitones up)")
 
         saved = os.path.join(run.work, "saved")
-        file_dialog(run, main, 677 + 25, saved)
-        check(os.path.isfile(saved + ".xml"), "saving through the dialog writes saved.xml")
+        save_as(run, main, saved)
+        check(wait_for(lambda: os.path.isfile(saved + ".xml"), 10), "saving through the dialog writes saved.xml")
+        check(other_window(run, [main]) is None, "a name whose file does not exist is saved without a question")
         with open(saved + ".xml") as f:
             text = f.read()
         check("<USERTIMBRE>" in text and "<saved " in text and 'osc0dtn="12"' in text,
@@ -321,7 +361,35 @@ def scenario_timbres(zarn, gui_resource, shots):
         choose_preset(run, main, 0, 2)
         check(abs(pitch() - 440.0) < 1.0, "back on the first preset")
         file_dialog(run, main, 727 + 25, saved + ".xml")
+        check(other_window(run, [main]) is None, "loading asks nothing")
         check(abs(pitch() - 880.0) < 2.0, "loading the file through the dialog brings its sound back")
+
+        # saved typed where saved.xml exists: the framework's question names that file.
+        mine = timbre_xml("saved", TEST_TIMBRE).encode() + b"<!-- the musician's own -->\n"
+        with open(saved + ".xml", "wb") as f:
+            f.write(mine)
+        save_as(run, main, saved)
+        replace_question(run, "Escape", os.path.join(shots, "replace-question.png"))
+        save_as(run, main, saved)  # once this dialog has opened, the answered save is over
+        check(read_bytes(saved + ".xml") == mine and not os.path.exists(saved),
+              "Cancel ends the save as a cancelled dialog does: saved.xml is as it was, byte for byte")
+        replace_question(run, "Return")
+        check(wait_for(lambda: read_bytes(saved + ".xml") != mine, 10), "Overwrite replaces saved.xml")
+        text = read_bytes(saved + ".xml").decode()
+        check("<USERTIMBRE>" in text and "<saved " in text and "the musician's own" not in text,
+              "with the timbre that the panel holds")
+
+        # A failed save says so on the status line; a good one then shows again what it said before.
+        before = status_line(main)
+        blocker = os.path.join(run.work, "not-a-folder")
+        with open(blocker, "w") as f:
+            f.write("a file where a folder would have to be")
+        save_as(run, main, os.path.join(blocker, "lead"))
+        check(wait_for(lambda: not np.array_equal(status_line(main), before), 10), "a failed save changes the status line")
+        save_as(run, main, os.path.join(run.work, "good"))
+        check(wait_for(lambda: os.path.isfile(os.path.join(run.work, "good.xml")), 10), "the next save writes good.xml")
+        check(wait_for(lambda: np.array_equal(status_line(main), before), 10),
+              "and the status line no longer says that the save failed")
 
         screenshot(main, os.path.join(shots, "timbres.png"))
         close_main_window(main)
