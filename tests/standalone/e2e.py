@@ -46,6 +46,7 @@ WELCOME_TITLE = "^zarN Synth bids you Welcome!$"
 # The framework's question before a file is replaced, and the status line's place on the panel.
 REPLACE_TITLE = "^File already exists$"
 STATUS_LINE = (583, 28, 180, 35)
+SILVER = (192, 192, 192)
 
 
 def timbres_xml(*timbres):
@@ -414,6 +415,53 @@ def options_menu(run, main, item_y, chosen=None):
             return
 
 
+def luminance(rgb):
+    """The relative luminance of sRGB colours (0..255 in the last axis), as WCAG defines it."""
+    c = np.asarray(rgb, dtype=np.float64) / 255.0
+    linear = np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+    return linear @ np.array([0.2126, 0.7152, 0.0722])
+
+
+def contrast(a, b):
+    """The WCAG contrast ratio of two colours, 1 to 21."""
+    la, lb = luminance(a), luminance(b)
+    return (np.maximum(la, lb) + 0.05) / (np.minimum(la, lb) + 0.05)
+
+
+def longest_run(flags):
+    """The length of the longest run of true values."""
+    edges = np.diff(np.concatenate(([0], flags.astype(np.int8), [0])))
+    return int(np.max(np.nonzero(edges == -1)[0] - np.nonzero(edges == 1)[0], initial=0))
+
+
+def label_contrasts(image):
+    """The labels of the audio settings dialog left of its boxes (the first column with an edge
+    taller than a line of text), each line of text with the contrast of its glyphs against the
+    silver: the glyph pixel that differs most, which is the text's own colour where the glyph
+    covers a whole pixel. (top row, bottom row, ratio) a line."""
+    silver = np.all(image == SILVER, axis=2)
+    title = np.argmin(silver[:, 8])  # the title bar's first row
+    top = title + np.argmax(silver[title:, 8])  # the first row below it
+    boxes_left = next(x for x in range(image.shape[1]) if longest_run(~silver[top:, x]) >= 20)
+    labels = image[top:, 4: boxes_left - 4]
+    text = ~np.all(labels == SILVER, axis=2)
+    lines, start = [], None
+    for y, inked in enumerate(list(text.any(axis=1)) + [False]):
+        if inked and start is None:
+            start = y
+        elif not inked and start is not None:
+            glyphs = labels[start:y][text[start:y]]
+            lines.append((top + start, top + y, float(contrast(glyphs, SILVER).max())))
+            start = None
+    return lines
+
+
+def silver_body(image):
+    """Whether the window's body is mostly silver (its commonest colour)."""
+    colours, counts = np.unique(image[40:-10, 10:-10].reshape(-1, 3), axis=0, return_counts=True)
+    return tuple(colours[np.argmax(counts)]) == SILVER
+
+
 def scenario_options(zarn, gui_resource, shots):
     run = Run(zarn, gui_resource, JACK_ASOUNDRC, {})
     try:
@@ -427,7 +475,20 @@ def scenario_options(zarn, gui_resource, shots):
         check((x + width // 2, y + height // 2) == (mx + PANEL_X + 400, my + PANEL_Y + 275),
               "the dialog is centred around the panel")
         check(width >= 500 and height >= 400, "the dialog holds the 500 by 400 selector (%d by %d)" % (width, height))
+        # Until the dialog has painted, the screen shows what was there before.
+        shown = []
+
+        def painted():
+            shown.append(pixels(window_image(dialog[0]), "xwd"))
+            return silver_body(shown[-1])
+        check(wait_for(painted, 10), "the dialog keeps the silver background")
+        image = shown[-1]
         screenshot(dialog[0], os.path.join(shots, "audio-settings.png"))
+        lines = label_contrasts(image)
+        for top, bottom, ratio in lines:
+            print("label text in rows %d to %d: contrast %.2f:1 against the silver" % (top, bottom, ratio))
+        check(len(lines) >= 5, "the labels are found left of the boxes (%d lines)" % len(lines))
+        check(all(ratio >= 4.5 for _, _, ratio in lines), "every label contrasts with the silver by 4.5:1 at least")
         click_in_window(dialog[0], 20, height - 10)
         xdo("key", "Escape")
         check(wait_for(lambda: not windows(run.pid, "^zarN audio settings$"), 10), "Escape closes it")
