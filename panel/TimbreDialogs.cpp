@@ -50,25 +50,35 @@ namespace
         return chooser.showDialog (flags, nullptr) ? chooser.getResult() : juce::File();
     }
 
-    void launch (std::unique_ptr<juce::FileChooser>& holder, std::unique_ptr<juce::FileChooser> chooser, int flags,
-                 std::function<void (const juce::File&)> chosen)
+    // Whether saving what was chosen as `chosen` would replace another file than the one that the
+    // dialog checked.
+    bool replacesAnotherFile (const juce::File& chosen, const TimbreDialogs::SaveTarget& target)
     {
-        holder = std::move (chooser);
+        return target.file != chosen && target.file.exists();
+    }
 
-        // The platform's dialog has moved the working directory by the time launchAsync returns.
-        const WorkingDirectoryKeeper keeper;
-        holder->launchAsync (flags, [chosen = std::move (chosen)] (const juce::FileChooser& result) {
-            const auto file = result.getResult();
+    // The question that the framework's own file dialog asks before it overwrites an existing
+    // file, with its texts and buttons: "Overwrite" (Return) gives 1, "Cancel" (Escape) 0.
+    std::unique_ptr<juce::AlertWindow> replaceQuestion (const juce::File& file)
+    {
+        const auto message = TRANS ("There's already a file called: FLNM").replace ("FLNM", file.getFullPathName())
+                           + "\n\n" + TRANS ("Are you sure you want to overwrite it?");
 
-            if (file != juce::File())
-                chosen (file);
-        });
+        return std::unique_ptr<juce::AlertWindow> (juce::LookAndFeel::getDefaultLookAndFeel().createAlertWindow (
+            TRANS ("File already exists"), message, TRANS ("Overwrite"), TRANS ("Cancel"), {},
+            juce::MessageBoxIconType::WarningIcon, 2, nullptr));
     }
 }
 
 TimbreDialogs::SaveTarget TimbreDialogs::chooseFileToSave()
 {
-    return saveTargetFor (runModally (*saveChooser(), saveFlags));
+    const auto chosen = runModally (*saveChooser(), saveFlags);
+    const auto target = saveTargetFor (chosen);
+
+    if (replacesAnotherFile (chosen, target) && replaceQuestion (target.file)->runModalLoop() == 0)
+        return {};
+
+    return target;
 }
 
 TimbreDialogs::SaveTarget TimbreDialogs::saveTargetFor (const juce::File& chosen)
@@ -87,14 +97,66 @@ juce::File TimbreDialogs::chooseFileToLoad()
     return runModally (*loadChooser(), loadFlags);
 }
 
-void TimbreDialogs::launchSave (std::unique_ptr<juce::FileChooser>& chooser, std::function<void (const SaveTarget&)> chosen)
+TimbreDialogs::TimbreDialogs() = default;
+
+TimbreDialogs::~TimbreDialogs()
 {
-    launch (chooser, saveChooser(), saveFlags, [chosen = std::move (chosen)] (const juce::File& file) {
-        chosen (saveTargetFor (file));
+    close();
+}
+
+void TimbreDialogs::close()
+{
+    question = nullptr;
+    chooser = nullptr;
+}
+
+void TimbreDialogs::launch (std::unique_ptr<juce::FileChooser> dialog, int flags, std::function<void (const juce::File&)> chosen)
+{
+    close();
+    chooser = std::move (dialog);
+
+    // The platform's dialog has moved the working directory by the time launchAsync returns.
+    const WorkingDirectoryKeeper keeper;
+    chooser->launchAsync (flags, [chosen = std::move (chosen)] (const juce::FileChooser& result) {
+        const auto file = result.getResult();
+
+        if (file != juce::File())
+            chosen (file);
     });
 }
 
-void TimbreDialogs::launchLoad (std::unique_ptr<juce::FileChooser>& chooser, std::function<void (const juce::File&)> chosen)
+void TimbreDialogs::ask (const SaveTarget& target, std::function<void (const SaveTarget&)> chosen)
 {
-    launch (chooser, loadChooser(), loadFlags, std::move (chosen));
+    question = replaceQuestion (target.file);
+
+    // The question goes with this object; its answer then still arrives, and is dropped.
+    const juce::Component::SafePointer<juce::AlertWindow> asked (question.get());
+
+    question->enterModalState (true, juce::ModalCallbackFunction::create ([this, asked, target, chosen = std::move (chosen)] (int answer) {
+        if (asked == nullptr)
+            return;
+
+        question = nullptr;
+
+        if (answer != 0)
+            chosen (target);
+    }));
+}
+
+void TimbreDialogs::launchSave (std::function<void (const SaveTarget&)> chosen)
+{
+    // The dialog calls back only while this object holds it.
+    launch (saveChooser(), saveFlags, [this, chosen = std::move (chosen)] (const juce::File& file) {
+        const auto target = saveTargetFor (file);
+
+        if (replacesAnotherFile (file, target))
+            ask (target, chosen);
+        else
+            chosen (target);
+    });
+}
+
+void TimbreDialogs::launchLoad (std::function<void (const juce::File&)> chosen)
+{
+    launch (loadChooser(), loadFlags, std::move (chosen));
 }

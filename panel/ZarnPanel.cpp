@@ -486,8 +486,22 @@ void ZarnPanel::saveTimbre (const juce::File& file, const juce::String& timbreNa
             value = synth.getLfoWave();
     }
 
+    // The status line tells how the latest save went: a good one takes a failed one's text away
+    // and shows again what the line said before it (what a save that never failed leaves there).
+    const juce::String failed ("Couldn't save the timbre!");
+    const auto shown = statusLabel->getText();
+
     if (! TimbreFile::save (file, timbreName, values))
-        setStatus ("Couldn't save the timbre!");
+    {
+        if (shown != failed)
+            statusBeforeFailedSave = shown;
+
+        setStatus (failed);
+    }
+    else if (shown == failed)
+    {
+        setStatus (statusBeforeFailedSave);
+    }
 }
 
 juce::File ZarnPanel::presetFile() const

@@ -40,7 +40,8 @@ public:
     virtual void chooseTimbreToLoad() = 0;
     virtual void loadTimbre (const juce::String& path, const juce::String& timbreName) = 0;
     // Writes what the controls show (the wave types: the synthesiser's first voice) as the one
-    // timbre of `file`; says so on the status line when nothing could be written.
+    // timbre of `file`; says so on the status line when nothing could be written, and takes that
+    // text away again when a later save succeeds.
     void saveTimbre (const juce::File& file, const juce::String& timbreName);
     // Lists the timbres of the preset file and selects the first, with a change message.
     void fillPresetList();
@@ -159,6 +160,7 @@ private:
     const juce::File dataFolder;
     int& eqChangeCount;
     const int greetingAt;
+    juce::String statusBeforeFailedSave; // what a failed save's text replaced on the status line
 
     // The knob, slider or switch of each setting, by row index; null for the wave rows.
     juce::Component* controls[SettingsTable::count] = {};

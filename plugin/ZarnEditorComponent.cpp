@@ -1,6 +1,5 @@
 #include "plugin/ZarnEditorComponent.h"
 
-#include "panel/TimbreDialogs.h"
 #include "plugin/PluginFolder.h"
 #include "timbre/SettingsTable.h"
 #include "timbre/TimbreFile.h"
@@ -57,7 +56,7 @@ ZarnEditorComponent::ZarnEditorComponent (ZarnJuceFilter& filter)
 ZarnEditorComponent::~ZarnEditorComponent()
 {
     owner.removeChangeListener (this);
-    chooser = nullptr;
+    dialogs.close();
     deleteAllChildren();
 }
 
@@ -156,14 +155,14 @@ void ZarnEditorComponent::comboBoxChanged (juce::ComboBox* box)
 
 void ZarnEditorComponent::saveTimbreAs()
 {
-    TimbreDialogs::launchSave (chooser, [this] (const TimbreDialogs::SaveTarget& target) {
+    dialogs.launchSave ([this] (const TimbreDialogs::SaveTarget& target) {
         saveTimbre (target.file, target.timbreName);
     });
 }
 
 void ZarnEditorComponent::chooseTimbreToLoad()
 {
-    TimbreDialogs::launchLoad (chooser, [this] (const juce::File& file) {
+    dialogs.launchLoad ([this] (const juce::File& file) {
         loadTimbre (file.getFullPathName(), file.getFileNameWithoutExtension());
     });
 }

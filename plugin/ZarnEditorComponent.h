@@ -1,11 +1,10 @@
 #pragma once
 
+#include "panel/TimbreDialogs.h"
 #include "panel/ZarnPanel.h"
 #include "plugin/ZarnJuceFilter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-
-#include <memory>
 
 // The plug-in's editor: the shared instrument panel, each of whose changes sets a parameter of
 // the processor and tells the host. Its controls show the parameters as they were when it was
@@ -27,7 +26,8 @@ public:
     void comboBoxChanged (juce::ComboBox* box) override;
 
     // The file dialogs run without a modal loop (a host's idle call must not be held); the
-    // editor owns the open one, so deleting the editor ends it.
+    // editor owns the open one (and the question before a save replaces a file), so deleting the
+    // editor ends it.
     void saveTimbreAs() override;
     void chooseTimbreToLoad() override;
     // Sets the 49 parameters from the named timbre of the file (when there is one), telling the
@@ -44,7 +44,7 @@ private:
     void sendParameter (int index, float value);
 
     ZarnJuceFilter& owner;
-    std::unique_ptr<juce::FileChooser> chooser;
+    TimbreDialogs dialogs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZarnEditorComponent)
 };

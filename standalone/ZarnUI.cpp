@@ -21,6 +21,20 @@ constexpr double doubleSwitchLevel = 0.19;
 // The count of equaliser changes at which the panel greets: in the eighteenth pass of the
 // program's run, eight changes a pass.
 constexpr int greetingCount = 143;
+
+// The colours of the audio settings dialog, on the main window's silver. The framework's default
+// colours are made for a dark window (white labels); here the labels are black, and the boxes,
+// lists and buttons white with black text, a selected item white on dark blue: every text at
+// least 4.5 times as bright as its background or the other way round.
+juce::LookAndFeel_V4::ColourScheme settingsColours()
+{
+    using UI = juce::LookAndFeel_V4::ColourScheme::UIColour;
+    auto colours = juce::LookAndFeel_V4::getLightColourScheme();
+    colours.setUIColour (UI::windowBackground, juce::Colours::silver);
+    colours.setUIColour (UI::outline, juce::Colour (0xff6e6e6e));
+    colours.setUIColour (UI::highlightedFill, juce::Colour (0xff1f5f7a));
+    return colours;
+}
 } // namespace
 
 //==============================================================================
@@ -116,10 +130,15 @@ void ZarnUI::showOptionsMenu()
 
     if (chosen == 1)
     {
+        // Declared first: the look outlives the selector that uses it.
+        const auto colours = settingsColours();
+        juce::LookAndFeel_V4 look (colours);
         juce::AudioDeviceSelectorComponent selector (devices, 0, 1, 2, 2, true, false, true, false);
+        selector.setLookAndFeel (&look);
         selector.setSize (500, 400);
         juce::DialogWindow::showModalDialog ("zarN audio settings", &selector, this,
-                                             juce::Colours::silver, true, false, false);
+                                             colours.getUIColour (juce::LookAndFeel_V4::ColourScheme::UIColour::windowBackground),
+                                             true, false, false);
     }
     else if (chosen == 2)
     {

@@ -865,7 +865,7 @@ TEST_F (Editor, FileDialogsReturnAtOnceAndEndWithTheEditor)
     ASSERT_NE (dialog(), nullptr);
     EXPECT_EQ (dialog()->getName(), "Save your timbre as an xml file...");
     choose ("bass.txt");
-    EXPECT_EQ (dialog(), nullptr);
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << "a new file is written without a question";
     const auto saved = TimbreFile::findTimbre (home.getChildFile ("bass.xml").getFullPathName(), "bass");
     ASSERT_NE (saved, nullptr);
     EXPECT_EQ (saved->getStringAttribute ("ampAtk"), "777");
@@ -883,6 +883,47 @@ TEST_F (Editor, FileDialogsReturnAtOnceAndEndWithTheEditor)
     EXPECT_EQ (status(), "Couldn't save the timbre!");
     EXPECT_EQ (notAFolder.loadFileAsString(), "a file");
 
+    // A good save then takes that text away: the line says again what it said before.
+    editor->saveButton->triggerClick();
+    pump();
+    choose ("lead");
+    EXPECT_TRUE (home.getChildFile ("lead.xml").existsAsFile());
+    EXPECT_EQ (status(), "mark");
+
+    // "bass" where bass.xml exists: the framework's question before it overwrites a file, about
+    // bass.xml. Cancel leaves it byte for byte and writes nothing else; Overwrite replaces it.
+    const auto bass = home.getChildFile ("bass.xml");
+    ASSERT_TRUE (bass.replaceWithText ("<mine/>"));
+    const auto question = [] { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()); };
+    const auto saveOver = [&] (const juce::File& existing) {
+        editor->saveButton->triggerClick();
+        pump();
+        choose (existing.getFileNameWithoutExtension());
+        ASSERT_NE (question(), nullptr);
+        // Its title and its message, as a screen reader is given them.
+        EXPECT_EQ (question()->getDescription(), "File already exists. There's already a file called: "
+                                                     + existing.getFullPathName() + "\n\nAre you sure you want to overwrite it?");
+    };
+    const auto answer = [&] (const char* button) {
+        auto* b = findIn<juce::TextButton> (*question(), [button] (juce::TextButton& t) { return t.getButtonText() == button; });
+        ASSERT_NE (b, nullptr) << button;
+        b->triggerClick();
+        pump();
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    };
+
+    saveOver (bass);
+    answer ("Cancel");
+    EXPECT_EQ (bass.loadFileAsString(), "<mine/>");
+    EXPECT_FALSE (home.getChildFile ("bass").exists());
+    EXPECT_EQ (status(), "mark");
+
+    saveOver (bass);
+    answer ("Overwrite");
+    const auto replaced = TimbreFile::findTimbre (bass.getFullPathName(), "bass");
+    ASSERT_NE (replaced, nullptr);
+    EXPECT_EQ (replaced->getStringAttribute ("ampAtk"), "777");
+
     // The same name again: the dialog warns before it overwrites.
     editor->saveButton->triggerClick();
     pump();
@@ -892,10 +933,19 @@ TEST_F (Editor, FileDialogsReturnAtOnceAndEndWithTheEditor)
     pump();
     ASSERT_NE (dialog(), nullptr);
 
-    // Closing the editor with the dialog open ends the dialog; nothing is called afterwards.
+    // Closing the editor with the dialog or the question open ends it; nothing is called afterwards.
     editor = nullptr;
     pump();
     EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+
+    const auto lead = home.getChildFile ("lead.xml");
+    ASSERT_TRUE (lead.replaceWithText ("<mine/>"));
+    open();
+    saveOver (lead);
+    editor = nullptr;
+    pump();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_EQ (lead.loadFileAsString(), "<mine/>");
 
     // Loading: the timbre named like the file, through the parameters. The preset chosen last
     // stays chosen, in the box and in the processor, and a reopened editor shows it again.

@@ -192,13 +192,49 @@ TEST_F (StandaloneTimbre, ASavedTimbreLoadsBackIntoEveryControl)
     EXPECT_EQ (synth().getLfoWave(), Triangle);
 }
 
-TEST_F (StandaloneTimbre, AFailedSaveSaysSo)
+// The status line tells how the latest save went: a good save takes a failed one's text away and
+// shows what the line said before the failures; a text that came after a failure stays.
+TEST_F (StandaloneTimbre, AFailedSaveSaysSoUntilAGoodOne)
 {
     const auto blocker = StandaloneRig::workingDirectory().getChildFile ("not-a-folder");
     blocker.replaceWithText ("a file where a folder would have to be");
+    const auto fails = blocker.getChildFile ("bass.xml");
+    const auto works = StandaloneRig::workingDirectory().getChildFile ("bass.xml");
 
-    panel->saveTimbre (blocker.getChildFile ("bass.xml"), "bass");
-    EXPECT_EQ (status(), "Couldn't save the timbre!");
+    const struct
+    {
+        std::vector<const char*> steps; // "fail", "save", or a control's status text shown meanwhile
+        const char* shown;
+    } cases[] = {
+        { { "fail" }, "Couldn't save the timbre!" },
+        { { "fail", "save" }, "mark" },
+        { { "fail", "fail", "save" }, "mark" },
+        { { "fail", "Cutoff:  660 hz", "save" }, "Cutoff:  660 hz" },
+        { { "fail", "Cutoff:  660 hz", "fail", "save" }, "Cutoff:  660 hz" },
+        { { "save" }, "mark" },
+    };
+
+    for (const auto& c : cases)
+    {
+        panel->statusLabel->setText ("mark", juce::dontSendNotification);
+        juce::String trace;
+
+        for (const juce::String step : c.steps)
+        {
+            trace << step << "; ";
+
+            if (step == "fail")
+                panel->saveTimbre (fails, "bass");
+            else if (step == "save")
+                panel->saveTimbre (works, "bass");
+            else
+                panel->statusLabel->setText (step, juce::dontSendNotification);
+        }
+
+        EXPECT_EQ (status(), c.shown) << trace;
+    }
+
+    EXPECT_TRUE (works.existsAsFile());
 }
 
 TEST_F (StandaloneTimbre, TheLoaderReadsSwitchesAsItsKeysSayAndLetsTheControlsSnap)

@@ -18,7 +18,7 @@ import time
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xdriver import check, click_in_window, fail, screenshot, wait_for, xdo  # noqa: E402
+from xdriver import check, click_in_window, fail, pixels, screenshot, wait_for, window_image, xdo  # noqa: E402
 
 RATE = 44100
 JACK_ASOUNDRC = """pcm.!default { type plug; slave.pcm "j" }
@@ -43,6 +43,10 @@ TEST_TIMBRE = dict(
 PANEL_X, PANEL_Y = 1, 27
 MAIN_TITLE = "^zarN$"
 WELCOME_TITLE = "^zarN Synth bids you Welcome!$"
+# The framework's question before a file is replaced, and the status line's place on the panel.
+REPLACE_TITLE = "^File already exists$"
+STATUS_LINE = (583, 28, 180, 35)
+SILVER = (192, 192, 192)
 
 
 def timbres_xml(*timbres):
@@ -327,7 +331,8 @@ def choose_preset(run, main, index, count):
 
 
 def file_dialog(run, main, button_x, path):
-    """Clicks the save or load button and answers JUCE's own file dialog with a full path."""
+    """Clicks the save or load button, answers JUCE's own file dialog with a full path and waits
+    until the dialog has gone."""
     click_in_window(main, PANEL_X + button_x, PANEL_Y + 68 + 12)
     dialog = wait_for(lambda: other_window(run, [main]), 10)
     check(dialog is not None, "the file dialog opens: %s" % " ".join(xdo("getwindowname", dialog)))
@@ -339,8 +344,43 @@ def file_dialog(run, main, button_x, path):
     xdo("key", "Return")
     time.sleep(0.5)
     xdo("key", "Return")
-    check(wait_for(lambda: other_window(run, [main]) is None, 10), "the file dialog closes")
+    check(wait_for(lambda: dialog not in windows(run.pid, "."), 10), "the file dialog closes")
     time.sleep(0.3)
+
+
+def save_as(run, main, path):
+    file_dialog(run, main, 677 + 25, path)
+
+
+def replace_question(run, key, shot=None):
+    """The question before a file is replaced, answered with `key`: Return for "Overwrite",
+    Escape for "Cancel"; `shot`: where its screenshot goes."""
+    question = wait_for(lambda: windows(run.pid, REPLACE_TITLE), 10)
+    check(len(question) == 1, "the framework's question comes: File already exists")
+    if shot:
+        # The screen shows what was there before until the question has painted: a picture that
+        # holds still for a moment is the question's own.
+        shown = [None]
+
+        def steady():
+            previous, shown[0] = shown[0], window_image(question[0])
+            time.sleep(0.2)
+            return previous == shown[0]
+        wait_for(steady, 5)
+        screenshot(question[0], shot)
+    click_in_window(question[0], 20, 40)
+    xdo("key", key)
+    check(wait_for(lambda: not windows(run.pid, REPLACE_TITLE), 10), "the question goes when answered")
+
+
+def status_line(main):
+    x, y, width, height = STATUS_LINE
+    return pixels(window_image(main), "xwd")[PANEL_Y + y: PANEL_Y + y + height, PANEL_X + x: PANEL_X + x + width]
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def scenario_timbres(zarn, gui_resource, shots):
@@ -359,8 +399,9 @@ def scenario_timbres(zarn, gui_resource, shots):
         check(abs(pitch() - 880.0) < 2.0, "choosing the second preset changes the sound (12 semitones up)")
 
         saved = os.path.join(run.work, "saved")
-        file_dialog(run, main, 677 + 25, saved)
-        check(os.path.isfile(saved + ".xml"), "saving through the dialog writes saved.xml")
+        save_as(run, main, saved)
+        check(wait_for(lambda: os.path.isfile(saved + ".xml"), 10), "saving through the dialog writes saved.xml")
+        check(other_window(run, [main]) is None, "a name whose file does not exist is saved without a question")
         with open(saved + ".xml") as f:
             text = f.read()
         check("<USERTIMBRE>" in text and "<saved " in text and 'osc0dtn="12"' in text,
@@ -369,7 +410,35 @@ def scenario_timbres(zarn, gui_resource, shots):
         choose_preset(run, main, 0, 2)
         check(abs(pitch() - 440.0) < 1.0, "back on the first preset")
         file_dialog(run, main, 727 + 25, saved + ".xml")
+        check(other_window(run, [main]) is None, "loading asks nothing")
         check(abs(pitch() - 880.0) < 2.0, "loading the file through the dialog brings its sound back")
+
+        # saved typed where saved.xml exists: the framework's question names that file.
+        mine = timbre_xml("saved", TEST_TIMBRE).encode() + b"<!-- the musician's own -->\n"
+        with open(saved + ".xml", "wb") as f:
+            f.write(mine)
+        save_as(run, main, saved)
+        replace_question(run, "Escape", os.path.join(shots, "replace-question.png"))
+        save_as(run, main, saved)  # once this dialog has opened, the answered save is over
+        check(read_bytes(saved + ".xml") == mine and not os.path.exists(saved),
+              "Cancel ends the save as a cancelled dialog does: saved.xml is as it was, byte for byte")
+        replace_question(run, "Return")
+        check(wait_for(lambda: read_bytes(saved + ".xml") != mine, 10), "Overwrite replaces saved.xml")
+        text = read_bytes(saved + ".xml").decode()
+        check("<USERTIMBRE>" in text and "<saved " in text and "the musician's own" not in text,
+              "with the timbre that the panel holds")
+
+        # A failed save says so on the status line; a good one then shows again what it said before.
+        before = status_line(main)
+        blocker = os.path.join(run.work, "not-a-folder")
+        with open(blocker, "w") as f:
+            f.write("a file where a folder would have to be")
+        save_as(run, main, os.path.join(blocker, "lead"))
+        check(wait_for(lambda: not np.array_equal(status_line(main), before), 10), "a failed save changes the status line")
+        save_as(run, main, os.path.join(run.work, "good"))
+        check(wait_for(lambda: os.path.isfile(os.path.join(run.work, "good.xml")), 10), "the next save writes good.xml")
+        check(wait_for(lambda: np.array_equal(status_line(main), before), 10),
+              "and the status line no longer says that the save failed")
 
         screenshot(main, os.path.join(shots, "timbres.png"))
         close_main_window(main)
@@ -394,6 +463,53 @@ def options_menu(run, main, item_y, chosen=None):
             return
 
 
+def luminance(rgb):
+    """The relative luminance of sRGB colours (0..255 in the last axis), as WCAG defines it."""
+    c = np.asarray(rgb, dtype=np.float64) / 255.0
+    linear = np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+    return linear @ np.array([0.2126, 0.7152, 0.0722])
+
+
+def contrast(a, b):
+    """The WCAG contrast ratio of two colours, 1 to 21."""
+    la, lb = luminance(a), luminance(b)
+    return (np.maximum(la, lb) + 0.05) / (np.minimum(la, lb) + 0.05)
+
+
+def longest_run(flags):
+    """The length of the longest run of true values."""
+    edges = np.diff(np.concatenate(([0], flags.astype(np.int8), [0])))
+    return int(np.max(np.nonzero(edges == -1)[0] - np.nonzero(edges == 1)[0], initial=0))
+
+
+def label_contrasts(image):
+    """The labels of the audio settings dialog left of its boxes (the first column with an edge
+    taller than a line of text), each line of text with the contrast of its glyphs against the
+    silver: the glyph pixel that differs most, which is the text's own colour where the glyph
+    covers a whole pixel. (top row, bottom row, ratio) a line."""
+    silver = np.all(image == SILVER, axis=2)
+    title = np.argmin(silver[:, 8])  # the title bar's first row
+    top = title + np.argmax(silver[title:, 8])  # the first row below it
+    boxes_left = next(x for x in range(image.shape[1]) if longest_run(~silver[top:, x]) >= 20)
+    labels = image[top:, 4: boxes_left - 4]
+    text = ~np.all(labels == SILVER, axis=2)
+    lines, start = [], None
+    for y, inked in enumerate(list(text.any(axis=1)) + [False]):
+        if inked and start is None:
+            start = y
+        elif not inked and start is not None:
+            glyphs = labels[start:y][text[start:y]]
+            lines.append((top + start, top + y, float(contrast(glyphs, SILVER).max())))
+            start = None
+    return lines
+
+
+def silver_body(image):
+    """Whether the window's body is mostly silver (its commonest colour)."""
+    colours, counts = np.unique(image[40:-10, 10:-10].reshape(-1, 3), axis=0, return_counts=True)
+    return tuple(colours[np.argmax(counts)]) == SILVER
+
+
 def scenario_options(zarn, gui_resource, shots):
     run = Run(zarn, gui_resource, JACK_ASOUNDRC, {})
     try:
@@ -407,7 +523,20 @@ def scenario_options(zarn, gui_resource, shots):
         check((x + width // 2, y + height // 2) == (mx + PANEL_X + 400, my + PANEL_Y + 275),
               "the dialog is centred around the panel")
         check(width >= 500 and height >= 400, "the dialog holds the 500 by 400 selector (%d by %d)" % (width, height))
+        # Until the dialog has painted, the screen shows what was there before.
+        shown = []
+
+        def painted():
+            shown.append(pixels(window_image(dialog[0]), "xwd"))
+            return silver_body(shown[-1])
+        check(wait_for(painted, 10), "the dialog keeps the silver background")
+        image = shown[-1]
         screenshot(dialog[0], os.path.join(shots, "audio-settings.png"))
+        lines = label_contrasts(image)
+        for top, bottom, ratio in lines:
+            print("label text in rows %d to %d: contrast %.2f:1 against the silver" % (top, bottom, ratio))
+        check(len(lines) >= 5, "the labels are found left of the boxes (%d lines)" % len(lines))
+        check(all(ratio >= 4.5 for _, _, ratio in lines), "every label contrasts with the silver by 4.5:1 at least")
         click_in_window(dialog[0], 20, height - 10)
         xdo("key", "Escape")
         check(wait_for(lambda: not windows(run.pid, "^zarN audio settings$"), 10), "Escape closes it")

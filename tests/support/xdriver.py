@@ -1,9 +1,12 @@
 """Drives programs on the test X server as a user would, for the end-to-end scripts: xdotool,
-screenshots, waiting for a condition, and checks that end the script with a message."""
+screenshots and their pixels, waiting for a condition, and checks that end the script with a
+message."""
 import os
 import subprocess
 import sys
 import time
+
+import numpy as np
 
 
 def fail(message):
@@ -34,6 +37,16 @@ def wait_for(condition, timeout=20.0):
 def window_image(window):
     """What the window shows, as an xwd dump."""
     return subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True, check=True).stdout
+
+
+def pixels(image, source_format):
+    """An image's pixels as an array of rows of RGB triples (ImageMagick reads it)."""
+    size = subprocess.run(["convert", source_format + ":-", "-format", "%w %h", "info:-"], input=image,
+                          capture_output=True, check=True).stdout.split()
+    rgb = subprocess.run(["convert", source_format + ":-", "-depth", "8", "rgb:-"], input=image,
+                         capture_output=True, check=True).stdout
+    width, height = int(size[0]), int(size[1])
+    return np.frombuffer(rgb, dtype=np.uint8).reshape(height, width, 3)
 
 
 def screenshot(window, path):

@@ -19,20 +19,10 @@ import time
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from xdriver import check, click_in_window, fail, screenshot, window_image, xdo  # noqa: E402
+from xdriver import check, click_in_window, fail, pixels, screenshot, window_image, xdo  # noqa: E402
 
 EDITOR_SIZE = "800x550"
 FILTER_SWITCH = 21
-
-
-def pixels(image, source_format):
-    """An image's pixels as an array of rows of RGB triples (ImageMagick reads it)."""
-    size = subprocess.run(["convert", source_format + ":-", "-format", "%w %h", "info:-"], input=image,
-                          capture_output=True, check=True).stdout.split()
-    rgb = subprocess.run(["convert", source_format + ":-", "-depth", "8", "rgb:-"], input=image,
-                         capture_output=True, check=True).stdout
-    width, height = int(size[0]), int(size[1])
-    return np.frombuffer(rgb, dtype=np.uint8).reshape(height, width, 3)
 
 
 def parameter(session_file, index):
