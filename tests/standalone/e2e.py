@@ -13,11 +13,11 @@ import subprocess
 import sys
 import tempfile
 import time
-import wave
 
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from audio import pitch_of, read_wav  # noqa: E402
 from xdriver import check, click_in_window, fail, screenshot, wait_for, xdo  # noqa: E402
 
 RATE = 44100
@@ -134,22 +134,6 @@ def zarn_ports(pid):
     return sorted(p for p in ports if re.search(r"\.%d\.\d+:out_\d+$" % pid, p))
 
 
-def read_wav(path):
-    with wave.open(path) as w:
-        frames = w.readframes(w.getnframes())
-        channels = w.getnchannels()
-        scale = float(2 ** (8 * w.getsampwidth() - 1))
-        dtype = {2: np.int16, 4: np.int32}[w.getsampwidth()]
-    return np.frombuffer(frames, dtype=dtype).reshape(-1, channels).astype(np.float64) / scale
-
-
-def pitch_of(signal):
-    window = signal * np.hanning(len(signal))
-    spectrum = np.abs(np.fft.rfft(window, n=8 * len(window)))
-    frequencies = np.fft.rfftfreq(8 * len(window), 1.0 / RATE)
-    return frequencies[np.argmax(spectrum)]
-
-
 class Sound:
     pass
 
@@ -179,7 +163,7 @@ def play_key(run, main, record, held=1.0, lead=1.5, seconds=None):
     xdo("mouseup", 1)
     recorder.wait(timeout=seconds + 10)
 
-    audio = read_wav(recording)
+    audio, _ = read_wav(recording)
     os.remove(recording)
     left = audio[:, 0]
     loud = np.nonzero(np.abs(left) > 0.01)[0]
@@ -187,7 +171,7 @@ def play_key(run, main, record, held=1.0, lead=1.5, seconds=None):
     sound = Sound()
     sound.onset, sound.end, sound.length = loud[0] / RATE, loud[-1] / RATE, len(left) / RATE
     sound.silent_before = np.max(np.abs(audio[: max(0, int((sound.onset - 0.2) * RATE))])) == 0.0
-    sound.frequency = pitch_of(left[int((sound.onset + 0.1) * RATE): int((sound.onset + held - 0.1) * RATE)])
+    sound.frequency = pitch_of(left[int((sound.onset + 0.1) * RATE): int((sound.onset + held - 0.1) * RATE)], RATE)
     print("sound from %.3f s to %.3f s of %.3f s at %.2f Hz" % (sound.onset, sound.end, sound.length, sound.frequency))
     return sound
 
