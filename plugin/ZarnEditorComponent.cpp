@@ -41,9 +41,12 @@ ZarnEditorComponent::ZarnEditorComponent (ZarnJuceFilter& filter)
     presetsBox->setText (presetsBox->getItemText (owner.lastPresetIndex), juce::sendNotificationAsync);
     addPresetsLabelAndButtons();
 
+    // The start-up timbre sets the parameters without telling the host: this editor can be the
+    // one that the wrapper makes while the host opens the instance (effOpen), when a host may not
+    // have set up its side of the parameters yet. Hosts read an opened instance's values.
     if (owner.editorOpenCount == 0)
     {
-        loadTimbre (presetFile().getFullPathName(), "default");
+        load (presetFile().getFullPathName(), "default", HostNotice::none);
         owner.editorOpenCount = 1;
     }
 
@@ -90,9 +93,12 @@ void ZarnEditorComponent::changeListenerCallback (juce::ChangeBroadcaster*)
 //==============================================================================
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations") // the index-based parameter calls
 
-void ZarnEditorComponent::sendParameter (int index, float value)
+void ZarnEditorComponent::sendParameter (int index, float value, HostNotice notice)
 {
-    owner.setParameterNotifyingHost (index, value);
+    if (notice == HostNotice::automate)
+        owner.setParameterNotifyingHost (index, value);
+    else
+        owner.setParameter (index, value);
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
@@ -131,9 +137,14 @@ void ZarnEditorComponent::showParameters()
 //==============================================================================
 void ZarnEditorComponent::loadTimbre (const juce::String& path, const juce::String& timbreName)
 {
+    load (path, timbreName, HostNotice::automate);
+}
+
+void ZarnEditorComponent::load (const juce::String& path, const juce::String& timbreName, HostNotice notice)
+{
     if (const auto timbre = TimbreFile::findTimbre (path, timbreName))
         for (const int index : S::loadOrder())
-            sendParameter (index, static_cast<float> (TimbreFile::read (*timbre, index, TimbreFile::Reader::editor)));
+            sendParameter (index, static_cast<float> (TimbreFile::read (*timbre, index, TimbreFile::Reader::editor)), notice);
 
     showParameters();
 }

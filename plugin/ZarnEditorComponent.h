@@ -7,10 +7,11 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // The plug-in's editor: the shared instrument panel, each of whose changes sets a parameter of
-// the processor and tells the host. Its controls show the parameters as they were when it was
-// built or last loaded a timbre; they don't follow the host's automation. What must outlive an
-// editor (the preset chosen last, whether "default" was loaded, the equaliser count) is kept in
-// the processor.
+// the processor and tells the host. The start-up timbre "default", which a processor's first
+// editor loads, is the exception: the host is not told of it. Its controls show the parameters as
+// they were when it was built or last loaded a timbre; they don't follow the host's automation.
+// What must outlive an editor (the preset chosen last, whether "default" was loaded, the
+// equaliser count) is kept in the processor.
 class ZarnEditorComponent : public juce::AudioProcessorEditor,
                             public juce::ChangeListener,
                             public ZarnPanel
@@ -39,9 +40,18 @@ protected:
     void oscillatorKnobsAdded (int o) override;
 
 private:
+    // Whether a parameter set by the editor goes to the host as automation.
+    enum class HostNotice
+    {
+        automate, // as a move of the user's, which the host may record
+        none      // the host reads the value when it asks for it
+    };
+
     // Every control set from the parameters without a change message.
     void showParameters();
-    void sendParameter (int index, float value);
+    void sendParameter (int index, float value, HostNotice notice = HostNotice::automate);
+    // loadTimbre, telling the host or not.
+    void load (const juce::String& path, const juce::String& timbreName, HostNotice notice);
 
     ZarnJuceFilter& owner;
     TimbreDialogs dialogs;

@@ -19,7 +19,7 @@ packages=(
     xvfb xdotool x11-utils x11-apps imagemagick
     python3 python3-numpy
     clang libclang-rt-dev
-    ardour
+    ardour muse
 )
 sudo=""
 if [ "$(id -u)" != 0 ]; then sudo=sudo; fi

@@ -5,6 +5,7 @@
 #include "HostWindow.h"
 #include "PluginUnderTest.h"
 
+#include "timbre/SettingsTable.h"
 #include "widgets/PanelLayout.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,6 @@ protected:
         ASSERT_TRUE (window.isOpen()) << "no X display";
         ASSERT_NE (fx.effect(), nullptr);
         fx.dispatch (effOpen);
-        fx.received.automated.clear(); // what the processor's first editor, made here, loaded
     }
 
     void TearDown() override
@@ -233,6 +233,38 @@ TEST_F (EditorInHost, ClicksAndDragsReachTheHostAsAutomation)
 
     EXPECT_EQ (e->getParameter (e, cutoffIndex), last);
     EXPECT_NE (pixelsOf (window, PanelLayout::fltcut()), knobLook);
+}
+
+// A preset chosen from the editor's list reaches the host as automation: each parameter once, in
+// the loaders' order, with the preset's value. The list opens on the preset shown, the first; the
+// key Down then picks the second.
+TEST_F (EditorInHost, ChoosingAPresetTellsTheHostOfEveryParameter)
+{
+    const auto document = juce::XmlDocument::parse (juce::File ((pluginFolder() / "presets.xml").string()));
+    ASSERT_NE (document, nullptr);
+    const auto* second = document->getChildElement (1);
+    ASSERT_NE (second, nullptr);
+
+    open();
+    const int windowsBefore = window.viewableTopLevelWindows();
+    ASSERT_TRUE (xdotool ("mousemove 1 1 sleep 0.1 " + inWindow (window, PanelLayout::presetsBox().getCentre()) + " click 1"));
+    ASSERT_TRUE (idleUntil (fx, window, [&] { return window.viewableTopLevelWindows() == windowsBefore + 1; }))
+        << "the presets menu did not open";
+    ASSERT_TRUE (xdotool ("key Down Return"));
+    EXPECT_TRUE (idleUntil (fx, window, [&] { return fx.received.automated.size() >= SettingsTable::count; }));
+    idle (fx, window, 300); // a further message would come meanwhile
+
+    const auto& heard = fx.received.automated;
+    ASSERT_EQ (heard.size(), static_cast<size_t> (SettingsTable::count));
+    auto* e = fx.effect();
+
+    for (int step = 0; step < SettingsTable::count; ++step)
+    {
+        const auto [index, value] = heard[static_cast<size_t> (step)];
+        EXPECT_EQ (index, SettingsTable::loadOrder()[static_cast<size_t> (step)]) << "step " << step;
+        EXPECT_EQ (value, static_cast<float> (second->getDoubleAttribute (SettingsTable::rows[index].key))) << index;
+        EXPECT_EQ (e->getParameter (e, index), value) << index;
+    }
 }
 
 // A key of the on-screen keyboard clicked, and then a key typed on the computer's keyboard, play

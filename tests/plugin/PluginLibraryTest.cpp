@@ -242,6 +242,49 @@ TEST_F (PluginLibrary, WhatTheHostSees)
     EXPECT_EQ (fx.close(), 1);
 }
 
+// Opening an instance makes its first editor, which loads the timbre "default" of the
+// "presets.xml" beside the library: the host hears no automation while it opens the instance (a
+// host may not have set up its side of the parameters then) and reads the timbre's values with
+// getParameter afterwards; the voices play the timbre exactly as when the host sets the same
+// values itself.
+TEST_F (PluginLibrary, OpeningLoadsTheStartUpTimbreWithoutTellingTheHost)
+{
+    const auto presets = juce::File (ZARN_PLUGIN_PATH).getSiblingFile ("presets.xml");
+    const auto document = juce::XmlDocument::parse (presets);
+    ASSERT_NE (document, nullptr) << presets.getFullPathName();
+    const auto* startUp = document->getChildByName ("default");
+    ASSERT_NE (startUp, nullptr);
+
+    Instance opened (pluginLibrary());
+    ASSERT_NE (opened.effect(), nullptr);
+    EXPECT_EQ (opened.dispatch (effOpen), 0);
+    EXPECT_TRUE (opened.received.automated.empty()) << opened.received.automated.size() << " automated while opening";
+
+    auto* e = opened.effect();
+
+    for (int index = 0; index < SettingsTable::count; ++index)
+    {
+        const auto* key = SettingsTable::rows[index].key;
+        EXPECT_EQ (e->getParameter (e, index), static_cast<float> (startUp->getDoubleAttribute (key))) << key;
+    }
+
+    Instance set (pluginLibrary());
+
+    for (const int index : SettingsTable::loadOrder())
+        set.effect()->setParameter (set.effect(), index, e->getParameter (e, index));
+
+    std::vector<float> left, right, setLeft, setRight;
+
+    for (auto* fx : { &opened, &set })
+        fx->start (44100.0f, 256);
+
+    playNote (opened, 81, 8000, 16384, 256, left, right);
+    playNote (set, 81, 8000, 16384, 256, setLeft, setRight);
+    EXPECT_GT (peakOf (left, 0, left.size()), 0.01f);
+    EXPECT_EQ (left, setLeft);
+    EXPECT_EQ (right, setRight);
+}
+
 TEST_F (PluginLibrary, ParametersThroughTheRecord)
 {
     Instance fx (pluginLibrary());

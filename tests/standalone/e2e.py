@@ -18,6 +18,7 @@ import time
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from audio import pitch_of, read_wav  # noqa: E402
 from xdriver import check, click_in_window, fail, pixels, screenshot, wait_for, window_image, xdo  # noqa: E402
 
 RATE = 44100
@@ -138,38 +139,6 @@ def zarn_ports(pid):
     return sorted(p for p in ports if re.search(r"\.%d\.\d+:out_\d+$" % pid, p))
 
 
-def read_wav(path):
-    """The samples of a 16-bit WAV file as floats, a column per channel. A recorder that was
-    stopped by a signal may leave the header's sizes unwritten: the data then run to the end of
-    the file."""
-    with open(path, "rb") as f:
-        data = f.read()
-    check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", "the recording is a WAV file (%d bytes)" % len(data))
-    channels = bits = None
-    at = 12
-    while at + 8 <= len(data):
-        name, size = data[at:at + 4], int.from_bytes(data[at + 4:at + 8], "little")
-        body = data[at + 8:]
-        if name == b"fmt ":
-            channels, bits = int.from_bytes(body[2:4], "little"), int.from_bytes(body[14:16], "little")
-        elif name == b"data":
-            check(channels is not None and bits == 16, "the recording holds 16-bit samples")
-            frame = 2 * channels
-            if size == 0 or size > len(body):
-                size = len(body) // frame * frame
-            samples = np.frombuffer(body[:size], dtype=np.int16)
-            return samples.reshape(-1, channels).astype(np.float64) / 32768.0
-        at += 8 + size + (size & 1)
-    fail("the recording has no data")
-
-
-def pitch_of(signal):
-    window = signal * np.hanning(len(signal))
-    spectrum = np.abs(np.fft.rfft(window, n=8 * len(window)))
-    frequencies = np.fft.rfftfreq(8 * len(window), 1.0 / RATE)
-    return frequencies[np.argmax(spectrum)]
-
-
 class Sound:
     pass
 
@@ -231,7 +200,7 @@ def play_key(run, main, record, held=1.0, lead=1.5, tail=3.0):
         recorder.send_signal(signal.SIGINT)
         recorder.communicate(timeout=10)
 
-    audio = read_wav(recording)
+    audio, _ = read_wav(recording)
     os.remove(recording)
     left = audio[:, 0]
     loud = np.nonzero(np.abs(left) > 0.01)[0]
@@ -239,7 +208,7 @@ def play_key(run, main, record, held=1.0, lead=1.5, tail=3.0):
     sound = Sound()
     sound.onset, sound.end, sound.length = loud[0] / RATE, loud[-1] / RATE, len(left) / RATE
     sound.silent_before = np.max(np.abs(audio[: max(0, int((sound.onset - 0.2) * RATE))])) == 0.0
-    sound.frequency = pitch_of(left[int((sound.onset + 0.1) * RATE): int((sound.onset + held - 0.1) * RATE)])
+    sound.frequency = pitch_of(left[int((sound.onset + 0.1) * RATE): int((sound.onset + held - 0.1) * RATE)], RATE)
     print("sound from %.3f s to %.3f s of %.3f s at %.2f Hz" % (sound.onset, sound.end, sound.length, sound.frequency))
     return sound
 

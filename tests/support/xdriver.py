@@ -2,6 +2,7 @@
 screenshots and their pixels, waiting for a condition, and checks that end the script with a
 message."""
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -59,3 +60,55 @@ def click_in_window(window, x, y, settle=0.1):
     xdo("mousemove", "--window", window, x, y)
     time.sleep(settle)
     xdo("click", 1)
+
+
+class ProgramDied(Exception):
+    pass
+
+
+class Program:
+    """A program that a script drives, in a session of its own, its output in a log; end() ends it
+    with whatever it started."""
+
+    def __init__(self, args, log_path, env=None):
+        self.name = os.path.basename(args[0])
+        self.log = open(log_path, "w")
+        self.process = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                        env=env, start_new_session=True)
+
+    def stop_if_crashed(self):
+        """The program's death by a signal raises ProgramDied."""
+        if self.process.poll() is not None and self.process.returncode < 0:
+            raise ProgramDied("%s died by %s" % (self.name, signal.Signals(-self.process.returncode).name))
+
+    def wait_for(self, condition, timeout):
+        """As wait_for, but it stops early when the program has ended."""
+        end = time.monotonic() + timeout
+        while True:
+            try:
+                result = condition()
+            except subprocess.CalledProcessError:  # a window of the program's that went with it
+                if self.process.poll() is None:
+                    raise
+                result = None
+            if result or time.monotonic() >= end or self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        if not result:
+            self.stop_if_crashed()
+        return result
+
+    def check(self, condition, message):
+        if not condition:
+            self.stop_if_crashed()
+        check(condition, message)
+
+    def end(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+        self.log.close()

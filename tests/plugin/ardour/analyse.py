@@ -1,32 +1,14 @@
 """Checks that a float WAV rendered by the host holds the phrase: each note at its pitch and time."""
-import struct
+import os
 import sys
 
 import numpy as np
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from audio import envelope, pitch_of, read_wav  # noqa: E402
+
 PHRASE = [(81, 0.5, 0.4, 440.0), (69, 1.2, 0.4, 220.0), (76, 1.9, 0.4, 329.63)]
 LENGTH = 3.0
-
-
-def read_wav(path):
-    data = open(path, "rb").read()
-    if data[:4] != b"RIFF" or data[8:12] != b"WAVE":
-        sys.exit("not a WAV file")
-    pos, fmt, frames = 12, None, None
-    while pos + 8 <= len(data):
-        cid, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
-        body = data[pos + 8:pos + 8 + size]
-        if cid == b"fmt ":
-            fmt = struct.unpack("<HHIIHH", body[:16])
-            if fmt[0] == 0xFFFE:  # extensible: the sub-format's tag
-                fmt = (struct.unpack("<H", body[24:26])[0],) + fmt[1:]
-        elif cid == b"data":
-            frames = body
-        pos += 8 + size + (size & 1)
-    tag, channels, rate, _, _, bits = fmt
-    if tag != 3 or bits != 32:
-        sys.exit("expected 32-bit float samples, got format %d with %d bits" % (tag, bits))
-    return np.frombuffer(frames, dtype="<f4").astype(np.float64).reshape(-1, channels), rate
 
 
 def main():
@@ -40,8 +22,7 @@ def main():
         failures.append("samples that are not finite")
 
     peak = np.abs(left).max()
-    step = rate // 200  # 5 ms
-    env = np.array([np.abs(left[i:i + step]).max() for i in range(0, len(left) - step, step)])
+    env = envelope(left, rate)  # 5 ms stretches
     loud = env > 0.1 * peak
 
     for note, start, length, hz in PHRASE:
@@ -52,12 +33,7 @@ def main():
             failures.append("note %d: onset %s, expected %.2f s" % (note, onsets[0] / 200.0 if onsets else None, start))
 
         # Pitch of the held part.
-        a, b = int((start + 0.05) * rate), int((start + length - 0.02) * rate)
-        seg = left[a:b] * np.hanning(b - a)
-        spectrum = np.abs(np.fft.rfft(seg, 1 << 18))
-        freqs = np.fft.rfftfreq(1 << 18, 1.0 / rate)
-        band = (freqs > 80) & (freqs < 2000)
-        found = freqs[band][np.argmax(spectrum[band])]
+        found = pitch_of(left[int((start + 0.05) * rate):int((start + length - 0.02) * rate)], rate)
         if abs(found - hz) > hz * 0.01:
             failures.append("note %d: %.2f Hz, expected %.2f Hz" % (note, found, hz))
 

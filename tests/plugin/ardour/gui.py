@@ -11,7 +11,6 @@ usage: gui.py WORK_DIR BACKGROUND_PNG SHOT_PNG ATTEMPTS SWITCH_X SWITCH_Y
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -19,7 +18,7 @@ import time
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from xdriver import check, click_in_window, fail, pixels, screenshot, window_image, xdo  # noqa: E402
+from xdriver import Program, ProgramDied, check, click_in_window, fail, pixels, screenshot, window_image, xdo  # noqa: E402
 
 EDITOR_SIZE = "800x550"
 FILTER_SWITCH = 21
@@ -49,54 +48,9 @@ def editor_window(plugin_window):
     return str(int(found.group(1), 16)) if found else None
 
 
-class HostCrashed(Exception):
-    pass
-
-
-class Ardour:
+def start_ardour(session_file, log_path):
     """Ardour's GUI on a session, for one attempt; it ends with the attempt."""
-
-    def __init__(self, session_file, log_path):
-        self.log = open(log_path, "w")
-        self.process = subprocess.Popen(["ardour", "--no-splash", session_file], stdout=self.log,
-                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True)
-
-    def stop_if_crashed(self):
-        """Ardour's death by a signal ends the attempt."""
-        if self.process.poll() is not None and self.process.returncode < 0:
-            raise HostCrashed("died by %s" % signal.Signals(-self.process.returncode).name)
-
-    def wait_for(self, condition, timeout):
-        """As xdriver's wait_for, but it stops early when Ardour has ended."""
-        end = time.monotonic() + timeout
-        while True:
-            try:
-                result = condition()
-            except subprocess.CalledProcessError:  # a window of Ardour's that went with it
-                if self.process.poll() is None:
-                    raise
-                result = None
-            if result or time.monotonic() >= end or self.process.poll() is not None:
-                break
-            time.sleep(0.05)
-        if not result:
-            self.stop_if_crashed()
-        return result
-
-    def check(self, condition, message):
-        if not condition:
-            self.stop_if_crashed()
-        check(condition, message)
-
-    def end(self):
-        if self.process.poll() is None:
-            os.killpg(self.process.pid, signal.SIGTERM)
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.process.pid, signal.SIGKILL)
-                self.process.wait()
-        self.log.close()
+    return Program(["ardour", "--no-splash", session_file], log_path)
 
 
 def attempt(ardour, session_file, before, background, shot, switch_x, switch_y):
@@ -146,12 +100,12 @@ def main():
     for number in range(1, int(attempts) + 1):
         shutil.rmtree(session_dir)
         shutil.copytree(prepared, session_dir)
-        ardour = Ardour(session_file, os.path.join(work, "ardour-%d.log" % number))
+        ardour = start_ardour(session_file, os.path.join(work, "ardour-%d.log" % number))
         try:
             attempt(ardour, session_file, before, background, shot, switch_x, switch_y)
             return
-        except HostCrashed as crash:
-            print("== HOST CRASH: ardour %s (attempt %d of %s); its log: %s" % (crash, number, attempts, ardour.log.name))
+        except ProgramDied as crash:
+            print("== HOST CRASH: %s (attempt %d of %s); its log: %s" % (crash, number, attempts, ardour.log.name))
         finally:
             ardour.end()
 
