@@ -29,6 +29,10 @@ if [ ! -x "$emulator" ]; then
     rm -rf "$cache/unpacked" "$cache"/qemu-user_*.deb
 fi
 
+# Some kernels leave binfmt_misc unmounted until something asks for it.
+if [ -d "$binfmt" ] && [ ! -e "$binfmt/register" ]; then
+    mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null || true
+fi
 [ -d "$binfmt" ] && [ -w "$binfmt/register" ] || { echo "emulate-32bit-programs.sh: binfmt_misc is not writable" >&2; exit 1; }
 if [ -e "$binfmt/zarn-i386" ]; then
     echo -1 > "$binfmt/zarn-i386"
