@@ -50,6 +50,13 @@ def pixels(image, source_format):
     return np.frombuffer(rgb, dtype=np.uint8).reshape(height, width, 3)
 
 
+def shows_picture(window, picture):
+    """Whether most of the window shows `picture` (pixels of the window's size) exactly: a panel
+    painted on its background picture, which its controls cover in part."""
+    shown = pixels(window_image(window), "xwd")
+    return shown.shape == picture.shape and np.all(shown == picture, axis=2).mean() > 0.5
+
+
 def screenshot(window, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     subprocess.run(["convert", "xwd:-", path], input=window_image(window), check=True)

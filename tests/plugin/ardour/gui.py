@@ -15,10 +15,8 @@ import subprocess
 import sys
 import time
 
-import numpy as np
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from xdriver import Program, ProgramDied, check, click_in_window, fail, pixels, screenshot, window_image, xdo  # noqa: E402
+from xdriver import Program, ProgramDied, check, click_in_window, fail, pixels, screenshot, shows_picture, xdo  # noqa: E402
 
 EDITOR_SIZE = "800x550"
 FILTER_SWITCH = 21
@@ -59,13 +57,8 @@ def attempt(ardour, session_file, before, background, shot, switch_x, switch_y):
     editor = ardour.wait_for(lambda: editor_window(plugin_window[0]), 10)
     ardour.check(editor, "the plug-in window holds the editor's window, %s" % EDITOR_SIZE)
 
-    # Painted: most of the editor shows the panel's background image exactly (the controls cover
-    # the rest).
-    def painted():
-        shown = pixels(window_image(editor), "xwd")
-        return shown.shape == background.shape and np.all(shown == background, axis=2).mean() > 0.5
-
-    ardour.check(ardour.wait_for(painted, 10), "the editor paints the panel in Ardour's window")
+    ardour.check(ardour.wait_for(lambda: shows_picture(editor, background), 10),
+                 "the editor paints the panel in Ardour's window")
     screenshot(plugin_window[0], shot)
     click_in_window(editor, switch_x, switch_y, settle=0.3)
     time.sleep(1.0)

@@ -26,7 +26,7 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
 from audio import envelope, pitch_of  # noqa: E402
-from xdriver import Program, ProgramDied, check, fail, pixels, screenshot, window_image, xdo  # noqa: E402
+from xdriver import Program, ProgramDied, check, fail, pixels, screenshot, shows_picture, xdo  # noqa: E402
 
 PROJECT = os.path.join(HERE, "phrase.med")
 EDITOR_TITLE = "^zarN the Synthesizer-0:"
@@ -172,11 +172,6 @@ def ports():
     return subprocess.run(["jack_lsp"], capture_output=True, text=True, timeout=30).stdout.split("\n")
 
 
-def shows_panel(editor, background):
-    shown = pixels(window_image(editor), "xwd")
-    return shown.shape == background.shape and np.all(shown == background, axis=2).mean() > 0.5
-
-
 def record_song(muse, notes):
     """MusE's outputs while the song plays from its start."""
     check(muse.wait_for(lambda: all(p in ports() for p in OUTPUTS), 30), "MusE's outputs are up")
@@ -254,7 +249,7 @@ def run(library, work, shot):
     try:
         editor = muse.wait_for(lambda: xdo("search", "--onlyvisible", "--name", EDITOR_TITLE), 60)
         muse.check(editor, "MusE opened the project and shows zarN's editor")
-        muse.check(muse.wait_for(lambda: shows_panel(editor[0], background), 10), "the editor paints the panel")
+        muse.check(muse.wait_for(lambda: shows_picture(editor[0], background), 10), "the editor paints the panel")
         screenshot(editor[0], shot)
         main = xdo("search", "--onlyvisible", "--name", MAIN_TITLE)
         muse.check(main, "MusE's main window is there")
